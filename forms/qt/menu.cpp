@@ -1,0 +1,42 @@
+#include "forms/qt/menu.h"
+
+#include "forms/qt/convert.h"
+
+#include <QMouseEvent>
+
+namespace forms::qt {
+
+Menu::Menu(const MenuEntry& entry, QWidget& parent)
+    : QMenu(toQt(entry.caption), &parent)
+{
+    for (const MenuEntry& child : entry.children) {
+        QAction* action = child.children.empty() ? addAction(toQt(child.caption))
+                                                 : addMenu(new Menu(child, *this));
+        action->setObjectName(toQt(child.name));
+        action->setSeparator(child.isSeparator());
+        action->setVisible(child.visible);
+        action->setEnabled(child.enabled);
+    }
+}
+
+void Menu::mousePressEvent(QMouseEvent* event)
+{
+    m_inDoubleClick = false;
+    QMenu::mousePressEvent(event);
+}
+
+// The first half of a double click on a label opens the menu. The second half must neither close
+// it nor, where a tall menu has opened under the pointer, choose from it.
+void Menu::mouseDoubleClickEvent(QMouseEvent* /*event*/)
+{
+    m_inDoubleClick = true;
+}
+
+void Menu::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Qt would let any button choose.
+    if (event->button() == Qt::LeftButton && !m_inDoubleClick)
+        QMenu::mouseReleaseEvent(event);
+}
+
+} // namespace forms::qt
