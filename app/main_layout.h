@@ -1,0 +1,9 @@
+#pragma once
+
+#include "forms/layout.h"
+
+namespace app {
+
+forms::Layout mainLayout();
+
+} // namespace app
