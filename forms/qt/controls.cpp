@@ -47,7 +47,7 @@ QFont fontFor(const Label& label)
     // The label was measured for its own typeface. A wider stand-in is narrowed until it fits.
     const auto isTooWide = [&] {
         return QFontMetrics(font).horizontalAdvance(toQt(label.caption))
-            > toPixels(label.bounds.width);
+               >= toPixels(label.bounds.width);
     };
     for (int percent = 98; percent >= QFont::UltraCondensed && isTooWide(); percent -= 2)
         font.setStretch(percent);
@@ -81,7 +81,8 @@ QWidget& addLabel(QWidget& window, const Label& label, const ClickHandler& onCli
 QWidget& addPicture(QWidget& window, const Picture& picture)
 {
     QPixmap pixmap;
-    if (!pixmap.loadFromData(picture.bitmap.data(), static_cast<uint>(picture.bitmap.size()), "BMP"))
+    if (!pixmap.loadFromData(picture.bitmap.data(), static_cast<uint>(picture.bitmap.size()),
+                             "BMP"))
         qFatal("The bitmap of %s is damaged.", qPrintable(toQt(picture.name)));
 
     auto* control = new QLabel(&window);

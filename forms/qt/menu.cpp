@@ -10,13 +10,20 @@ Menu::Menu(const MenuEntry& entry, QWidget& parent)
     : QMenu(toQt(entry.caption), &parent)
 {
     for (const MenuEntry& child : entry.children) {
-        QAction* action = child.children.empty() ? addAction(toQt(child.caption))
-                                                 : addMenu(new Menu(child, *this));
+        QAction* action = addEntry(child);
         action->setObjectName(toQt(child.name));
-        action->setSeparator(child.isSeparator());
         action->setVisible(child.visible);
         action->setEnabled(child.enabled);
     }
+}
+
+QAction* Menu::addEntry(const MenuEntry& entry)
+{
+    if (entry.isSeparator())
+        return addSeparator();
+    if (entry.children.empty())
+        return addAction(toQt(entry.caption));
+    return addMenu(new Menu(entry, *this));
 }
 
 void Menu::mousePressEvent(QMouseEvent* event)

@@ -12,6 +12,8 @@ public:
     Menu(const MenuEntry& entry, QWidget& parent);
 
 private:
+    QAction* addEntry(const MenuEntry& entry);
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -9,9 +9,9 @@
 namespace forms::qt {
 namespace {
 
-constexpr Qt::WindowFlags frameWithoutMaximize = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags frameWithoutMaximize =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
