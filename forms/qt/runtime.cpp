@@ -3,10 +3,20 @@
 #include "forms/qt/convert.h"
 #include "forms/qt/default_icon.h"
 
+#include <malloc.h>
+
 namespace forms::qt {
 namespace {
 
 Runtime* currentRuntime = nullptr;
+
+// The C library would otherwise hold on to the megabyte that a closed window's picture took.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -52,7 +62,8 @@ void Runtime::runUntilNoWindowIsLoaded()
     while (!m_windows.empty()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::erase_if(m_windows, [](const auto& entry) { return entry.second->isClosed(); });
+        if (std::erase_if(m_windows, [](const auto& entry) { return entry.second->isClosed(); }))
+            returnFreedMemory();
     }
 }
 
