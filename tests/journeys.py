@@ -108,7 +108,11 @@ class Menus(Journey):
             self.assertTrue(0 <= left + entry.x < min(left + width, 1024)
                             and 0 <= top + entry.y < min(top + height, 768), entry)
 
-    def test_entries_without_a_handler_do_nothing(self):
+    def test_clicks_beside_the_five_commands_do_nothing(self):
+        self.open_menu("File")
+        desktop.click(*self.label_point("Vexlora"))  # outside the menu
+        self.expect_popups(0)
+
         self.choose("File", "About Us")
         self.choose("Characters", "Evenna")
         self.choose("Miscellaneous", "Ruvo's Battles")
@@ -116,6 +120,7 @@ class Menus(Journey):
         entries = self.open_menu("Miscellaneous")
         self.assertEqual(texts(entry for entry in entries if not entry.enabled), ["-", "-", "Quiz"])
         self.click_entry("Quiz")
+        self.click_entry("-")
         self.click_entry("Erethal")
         [submenu] = set(self.expect_popups(2)) - {self.popup}
         wait_for("the submenu", lambda: texts(screen_reader.menu()), list(map(str, range(21, 29))))

@@ -41,8 +41,10 @@ void Menu::mouseDoubleClickEvent(QMouseEvent* /*event*/)
 
 void Menu::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Qt would let any button choose.
-    if (event->button() == Qt::LeftButton && !m_inDoubleClick)
+    // Qt would let any button choose, and would close the menu for a slip onto a separator.
+    const QAction* action = actionAt(event->pos());
+    const bool onSeparator = action && action->isSeparator();
+    if (event->button() == Qt::LeftButton && !m_inDoubleClick && !onSeparator)
         QMenu::mouseReleaseEvent(event);
 }
 

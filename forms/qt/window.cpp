@@ -3,7 +3,6 @@
 #include "forms/qt/convert.h"
 #include "forms/qt/menu.h"
 
-#include <QCursor>
 #include <QEvent>
 
 namespace forms::qt {
@@ -38,8 +37,6 @@ void Window::bringToFront()
 std::optional<std::string> Window::popUp(const MenuEntry& entry, QPoint clientPoint)
 {
     Menu menu(entry, *this);
-    // As on a menu bar, a second click on the same label closes the menu and does not reopen it.
-    menu.setNoReplayFor(childAt(mapFromGlobal(QCursor::pos())));
     if (const QAction* chosen = menu.exec(mapToGlobal(clientPoint)))
         return chosen->objectName().toStdString();
     return std::nullopt;
