@@ -169,7 +169,7 @@ class Ends(Journey):
                 desktop.close_window(self.main)
                 self.expect_end(dismissal=how)
 
-    def test_exit_shows_the_message_over_windows_that_cannot_be_closed_meanwhile(self):
+    def test_exit_shows_the_message_once_even_if_windows_are_asked_to_close_meanwhile(self):
         self.start()
         page = self.open_page("Pelim")
         self.choose("File", "Exit")
