@@ -21,7 +21,8 @@ def wait_for(what, look, expected=None):
     deadline = time.monotonic() + PATIENCE
     seen = None
     while time.monotonic() < deadline:
-        with suppress(error.BadWindow, error.BadDrawable, ValueError):  # it went away while we looked
+        # Windows come, go and move while we look at them.
+        with suppress(error.BadWindow, error.BadDrawable, error.BadMatch, ValueError):
             seen = look()
             if bool(seen) if expected is None else seen == expected:
                 return seen
@@ -126,7 +127,8 @@ class Desktop(ExitStack):
 
     def send(self, *events):
         for event in events:
-            xtest.fake_input(self.x, *event)
+            # At a hand's pace: clicks that come within a millisecond get lost before they arrive.
+            xtest.fake_input(self.x, *event, time=10)
         self.x.sync()
 
     def point_at(self, x, y):

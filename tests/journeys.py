@@ -52,8 +52,7 @@ class Windows(Journey):
         desktop.close_window(page)
         self.expect_windows(TITLE)
         self.click_entry("Ruvo")
-        page = self.window(PAGES["Ruvo"].caption)
-        wait_for("the client area", lambda: desktop.area(page), PAGES["Ruvo"].area)
+        self.assertEqual(desktop.area(self.expect_page("Ruvo")), PAGES["Ruvo"].area)
 
     def test_pictures_and_captions_are_the_same_pixels_on_every_desktop(self):
         self.addCleanup(desktop.set_density, 96)
@@ -69,9 +68,8 @@ class Windows(Journey):
                 captions.append(self.caption_boxes())
                 self.assertEqual(captions[-1], captions[0])
                 for name, page in PAGES.items():
-                    window = self.open_page(name)
+                    window = self.open_page(name)  # compares every pixel
                     self.assertEqual(desktop.area(window), page.area)
-                    wait_for(page.bitmap, lambda: not self.difference(window, page.bitmap).getbbox())
                     desktop.close_window(window)
                     self.expect_windows(TITLE)
                 desktop.close_window(self.main)
@@ -145,19 +143,20 @@ class Menus(Journey):
         self.assertEqual(desktop.popups_during(stray_clicks_then_a_real_one), [self.popup])
 
     def test_neither_a_double_click_nor_the_right_button_chooses(self):
-        for label, text in [("Characters", "Halrun"), ("File", "Copyright Information")]:
+        for label, decoy, page in [("Characters", "Ruvo", "Halrun"),
+                                   ("File", "Exit", "Copyright Information")]:
             with self.subTest(label):
                 desktop.activate(self.main)
                 x, y = self.label_point(label)
                 desktop.click(x, y)
                 desktop.send((X.ButtonPress, LEFT))
-                desktop.point_at(x - 1, y)  # no hand is perfectly still
+                for tremble in (1, 2, 3):  # no hand is perfectly still
+                    desktop.point_at(x - tremble, y)
+                    self.read_menu()
                 desktop.send((X.ButtonRelease, LEFT))
-                self.read_menu()
-                self.click_entry({"Characters": "Ruvo", "File": "Exit"}[label], RIGHT)
-                # Only a menu that is still open can answer this.
-                self.click_entry(text)
-                self.window(PAGES[text].caption)
+                self.click_entry(decoy, RIGHT)
+                self.click_entry(page)  # only a menu that is still open can answer this
+                self.expect_page(page)
         self.expect_windows(TITLE, PAGES["Halrun"].caption, "Copyright Information")
 
 

@@ -48,6 +48,7 @@ class Journey(unittest.TestCase):
         self.dismiss(notice, dismissal)
         [self.main] = wait_for("the main window", lambda: set(self.windows()) - {notice})
         self.expect_windows(TITLE)
+        self.caption_boxes()
         desktop.wait_until_in_front(self.main)
 
     def own(self, windows):
@@ -132,7 +133,13 @@ class Journey(unittest.TestCase):
 
     def open_page(self, name):
         self.choose(PAGES[name].label, name)
-        window = self.window(PAGES[name].caption)
+        return self.expect_page(name)
+
+    def expect_page(self, name):
+        page = PAGES[name]
+        window = self.window(page.caption)
+        # Until it is drawn, it may still ask for the focus and so close the next step's menu.
+        wait_for(page.bitmap, lambda: not self.difference(window, page.bitmap).getbbox())
         desktop.wait_until_in_front(window)
         return window
 
