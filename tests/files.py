@@ -76,8 +76,9 @@ class Build(unittest.TestCase):
     def test_installation(self):
         run("cmake", "--install", build, "--prefix", self.folder)
         entry = "share/applications/tessaryn-encyclopedia.desktop"
+        installed = filter(Path.is_file, self.folder.rglob("*"))
         self.assertCountEqual(
-            [str(path.relative_to(self.folder)) for path in self.folder.rglob("*") if path.is_file()],
+            [str(path.relative_to(self.folder)) for path in installed],
             ["bin/tessaryn-encyclopedia", entry,
              "share/icons/hicolor/16x16/apps/tessaryn-encyclopedia.png",
              "share/icons/hicolor/32x32/apps/tessaryn-encyclopedia.png"])
@@ -85,11 +86,11 @@ class Build(unittest.TestCase):
         self.assertIn(f"StartupWMClass={TITLE}\n", (self.folder / entry).read_text())
 
     def test_an_unusable_contact_address_is_refused(self):
+        script = ROOT / "app/contact_address.cmake"
         for address in ["", "two words@a.example", "two\nlines@a.example", "tab\t@a.example"]:
             with self.subTest(address):
-                result = subprocess.run(
-                    ["cmake", f"-DCONTACT_ADDRESS={address}", "-P", ROOT / "app/contact_address.cmake"],
-                    cwd=self.folder, capture_output=True, text=True)
+                result = subprocess.run(["cmake", f"-DCONTACT_ADDRESS={address}", "-P", script],
+                                        cwd=self.folder, capture_output=True, text=True)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn("CONTACT_ADDRESS must be an e-mail address", result.stderr)
 

@@ -150,7 +150,7 @@ class Menus(Journey):
                 x, y = self.label_point(label)
                 desktop.click(x, y)
                 desktop.send((X.ButtonPress, LEFT))
-                for tremble in (1, 2, 3):  # no hand is perfectly still
+                for tremble in [1, 2] * 5:  # no hand is perfectly still
                     desktop.point_at(x - tremble, y)
                     self.read_menu()
                 desktop.send((X.ButtonRelease, LEFT))

@@ -44,7 +44,7 @@ std::optional<std::string> Window::popUp(const MenuEntry& entry, QPoint clientPo
 
 void Window::changeEvent(QEvent* event)
 {
-    // Openbox maximizes a window whatever its flags say.
+    // Openbox and KWin maximize a window whatever its flags say.
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         setWindowState(windowState() & ~Qt::WindowMaximized);
     QWidget::changeEvent(event);
