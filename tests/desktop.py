@@ -47,7 +47,6 @@ class Desktop(ExitStack):
         self.root = self.x.screen().root
         self.start(*window_manager.split())
         self.wait_for_window_manager()
-        return self
 
     def start(self, *command, env=None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
         process = self.enter_context(subprocess.Popen(
@@ -172,7 +171,9 @@ class Desktop(ExitStack):
         self.wait_for_window_manager()
 
     def place(self, window, area):
-        self.request(window, "_NET_MOVERESIZE_WINDOW", X.StaticGravity | 0x2F00, *area)
+        all_four_numbers, asked_by_user = 0x0F00, 0x2000
+        self.request(window, "_NET_MOVERESIZE_WINDOW",
+                     X.StaticGravity | all_four_numbers | asked_by_user, *area)
         wait_for("moved and resized", lambda: self.area(window), area)
 
 

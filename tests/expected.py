@@ -1,6 +1,11 @@
 """What the user should see, in screen pixels. Areas are (left, top, width, height)."""
 
 from collections import namedtuple
+from pathlib import Path
+
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parent.parent
 
 TITLE = "Tessaryn Encyclopedia"
 NOTICE = (
@@ -33,3 +38,8 @@ MENUS = {
     "Miscellaneous": ["Tessaryn Info", "-", "Family Tree", "Fusions", "-", "Ruvo's Battles",
                       "Ostrel Levels", "Erethal", "Quiz"]}
 CHARACTER_GROUPS = [5, 9, 6, 4, 2, 2, 10, 1, 2, 5, 2, 2, 1, 8, 5, 7, 4, 4, 5, 2, 2, 1]
+
+
+def picture(name):
+    with Image.open(ROOT / "content" / name) as image:
+        return image.copy()

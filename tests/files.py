@@ -12,20 +12,13 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from PIL import Image, ImageStat
+from PIL import ImageStat
 
-from expected import LABEL_HEIGHT, MAIN_AREA, PAGES, TITLE
-
-ROOT = Path(__file__).resolve().parent.parent
+from expected import LABEL_HEIGHT, MAIN_AREA, PAGES, ROOT, TITLE, picture
 
 
 def run(*command):
     return subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout
-
-
-def picture(name):
-    with Image.open(ROOT / "content" / name) as image:
-        return image.copy()
 
 
 class Bitmaps(unittest.TestCase):

@@ -8,8 +8,8 @@ from Xlib import X
 
 import screen_reader
 from desktop import LEFT, PATIENCE, RIGHT, wait_for
-from expected import CHARACTER_GROUPS, LABEL_HEIGHT, LABELS, MAIN_AREA, MENUS, PAGES, TITLE
-from steps import ROOT, Journey, desktop, main, texts
+from expected import CHARACTER_GROUPS, LABEL_HEIGHT, LABELS, MAIN_AREA, MENUS, PAGES, ROOT, TITLE
+from steps import Journey, desktop, main, texts
 
 
 class Windows(Journey):

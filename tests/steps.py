@@ -7,13 +7,12 @@ import sys
 import unittest
 from pathlib import Path
 
-from PIL import Image, ImageChops
+from PIL import ImageChops
 
 import screen_reader
 from desktop import LEFT, PATIENCE, Desktop, wait_for
-from expected import LABEL_HEIGHT, LABELS, NOTICE, PAGES, TITLE
+from expected import LABEL_HEIGHT, LABELS, NOTICE, PAGES, ROOT, TITLE, picture
 
-ROOT = Path(__file__).resolve().parent.parent
 PROGRAM_ENV = {
     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
     # Only the slow unwinder sees far enough into Qt to tell its leak from one of ours.
@@ -148,8 +147,7 @@ class Journey(unittest.TestCase):
     def difference(self, window, bitmap):
         """How the client area differs from the top-left part of a picture."""
         shot = desktop.screenshot(desktop.area(window))
-        with Image.open(ROOT / "content" / bitmap) as picture:
-            return ImageChops.difference(shot, picture.crop((0, 0, *shot.size)))
+        return ImageChops.difference(shot, picture(bitmap).crop((0, 0, *shot.size)))
 
     def caption_boxes(self):
         """Where each caption's letters are, once all else is exactly the title picture."""

@@ -11,7 +11,7 @@ void overruleDesktopSettings()
     // Wayland lets no window choose its place; such desktops offer X11 through XWayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
 
-    // Either factor would switch scaling back on.
+    // No scaling. Desktops set these two factors, and either would switch it back on.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
